@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "command_line.h"
 
 // The commands that reach databases and stores; tests/connect shows that servers are no different.
@@ -7,6 +9,8 @@ namespace {
 
 /// The commands with a database or a store.
 using DatabaseCommands = CommandLine;
+
+auto CountLines(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 std::string Query(std::string_view name, std::string_view description) {
   return "[Main]\nQueryName=" + std::string(name) + "\nVersion=3.6\n\n[Description]\n" + std::string(description) +
@@ -63,6 +67,13 @@ TEST_F(DatabaseCommands, NeverShowPasswords) {
       EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
     }
   }
+  for (const std::string_view command :
+       {"store postgresql://anna:s3cret@host/shop --store x", "run --db=x --model postgresql://anna:s3cret/shop",
+        "init-model --db postgresql//anna:s3cret@host/shop", "store list --store mysql://host/shop?password=s3cret"}) {
+    const TOutcome outcome = Run(command);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(outcome.err.find("s3cret"), std::string::npos) << outcome.err;
+  }
 }
 
 class StoreCommand : public CommandLine, public testing::WithParamInterface<std::string_view> {
@@ -75,7 +86,8 @@ class StoreCommand : public CommandLine, public testing::WithParamInterface<std:
   /// Names, descriptions and revisions as CSV.
   std::string List() const { return Store({"list", "--format", "csv"}).out; }
   std::string RevisionOf(std::string_view name) const {
-    for (const std::string_view line : SplitLines(List())) {
+    const std::string list = List();
+    for (const std::string_view line : SplitLines(list)) {
       if (line.starts_with(std::string(name) + ",")) return std::string(line.substr(line.rfind(',') + 1));
     }
     return {};
@@ -89,11 +101,11 @@ TEST_P(StoreCommand, KeepsQueriesByName) {
   EXPECT_EQ(Store({"save", "Été"}, Query("Hiver", "Hot.")).err, "");
   const std::string list = List();
   EXPECT_TRUE(list.starts_with("Name,Description,Owner,Changed,Revision\nLate: orders?,Those of 2025.,")) << list;
-  EXPECT_EQ(SplitLines(list).size(), 3u);
+  EXPECT_EQ(CountLines(list), 3);
   EXPECT_EQ(Store({"show", "late: ORDERS?"}).out, Query("Late: orders?", "Those of 2025."));
   EXPECT_EQ(Store({"show", "ÉTÉ"}).out, Query("Été", "Hot."));
   EXPECT_EQ(Store({"delete", "été"}).status, 0);
-  EXPECT_EQ(SplitLines(List()).size(), 2u);
+  EXPECT_EQ(CountLines(List()), 2);
 
   const std::string place(GetParam());
   const auto expectFault = [&](std::vector<std::string> words, std::string_view message, std::string_view input = {}) {
@@ -104,8 +116,9 @@ TEST_P(StoreCommand, KeepsQueriesByName) {
   expectFault({"show", "Été"}, place + ": there is no query \"Été\"; `tolvi store list` shows them");
   expectFault({"delete", "Été"}, place + ": there is no query \"Été\"; `tolvi store list` shows them");
   expectFault({"save", " "}, place + ": A query needs a name to be stored", Query("", ""));
+  expectFault({"save", "Other"}, "-: there is no text to store", "\n");
   expectFault({"save", "Other"}, "-: Can not find section Main: the text is no query", "select 1");
-  EXPECT_EQ(SplitLines(List()).size(), 2u);
+  EXPECT_EQ(CountLines(List()), 2);
 }
 
 TEST_P(StoreCommand, ReplacesNothingThatSomebodyElseHasStored) {
@@ -135,6 +148,7 @@ TEST_F(DatabaseCommands, TellWhatStoreTakes) {
       {"store list all --store x", "store list takes no \"all\""},
       {"store show --store x", "store show needs the name of a query"},
       {"store list", "store needs --store STORE"},
+      {"store list --store x --query y", "store list has no option --query"},
   };
   for (const auto& [arguments, message] : cases) {
     const TOutcome outcome = Run(arguments);

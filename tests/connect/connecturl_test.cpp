@@ -69,6 +69,12 @@ TEST(ConnectionUrl, SaysWhatIsWrongWithoutThePassword) {
       {"postgres:me:secret@host/x", "\"postgres:me:***@host/x\" lacks the \"//\""},
       {"mysql://me:secret@host", "\"mysql://me:***@host\" names no database"},
       {"mysql://me:sec/ret@host/x", "\"mysql://me:***@host/x\" has a port that is no number from 1 to 65535"},
+      {"mysql://me:secret/x", "\"mysql://me:***/x\" has a port that is no number from 1 to 65535"},
+      {"mysql://me:1/secret@host",
+       "\"mysql://me:***@host\" has a \"/\" before an \"@\": within a name or password, they are written \"%2F\" and "
+       "\"%40\""},
+      {"postgresql://me:secret@host/x?user=a&password=secret&b",
+       "\"postgresql://me:***@host/x?user=a&password=***&b\" has an option other than \"schema\""},
       {"mysql://host:0/x", "\"mysql://host:0/x\" has a port that is no number from 1 to 65535"},
       {"mysql://host:65536/x", "\"mysql://host:65536/x\" has a port that is no number from 1 to 65535"},
       {"mysql://[::1/x", "\"mysql://[::1/x\" has a \"[\" without its \"]\""},
